@@ -1,6 +1,10 @@
 #include "platform/ServerProva.h"
 
 #include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -9,9 +13,46 @@
 
 namespace tlx::prova {
 
-ServerProva::ServerProva() : server_(new QTcpServer(this)) {
+namespace {
+
+// For 127.0.0.1, valid from 2000 to 2100, its own authority: made for these tests and nothing else.
+constexpr char CERTIFICATO[] = R"(-----BEGIN CERTIFICATE-----
+MIIBaDCCAQ+gAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAkxMjcuMC4w
+LjEwIBcNMDAwMTAxMDAwMDAwWhgPMjEwMDAxMDEwMDAwMDBaMBQxEjAQBgNVBAMM
+CTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABBanpQVTmJpFLAbU
+TjKtlyYpqbm0cRklZxJQ4yXMD33m16QGElrR+sVB1iH3Agj/sK7j5Xc5r4b2+9dF
+/0jW1UCjUDBOMA8GA1UdEQQIMAaHBH8AAAEwDwYDVR0TAQH/BAUwAwEB/zALBgNV
+HQ8EBAMCAoQwHQYDVR0OBBYEFK79fUoRH5IdDjg8KLjkxMO0iMngMAoGCCqGSM49
+BAMCA0cAMEQCIFNLt2VjWawReo570qa6BXXdj+uqbCLc71Gj9mnTT9TOAiBY84Bt
+ISHATu+qrQU7YzIL0xBRNaGZk8dS3aur1tIf1w==
+-----END CERTIFICATE-----
+)";
+constexpr char CHIAVE[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgeRndt5HQLF16btlc
+OEMG6JrLn5NKFelfhOEENTVKoSqhRANCAAQWp6UFU5iaRSwG1E4yrZcmKam5tHEZ
+JWcSUOMlzA995tekBhJa0frFQdYh9wII/7Cu4+V3Oa+G9vvXRf9I1tVA
+-----END PRIVATE KEY-----
+)";
+
+QTcpServer* NuovoServer(ServerProva::Protocollo protocollo, QObject* genitore) {
+  if (protocollo == ServerProva::Protocollo::Http) return new QTcpServer(genitore);
+  QSslConfiguration configurazione = QSslConfiguration::defaultConfiguration();
+  configurazione.setLocalCertificate(QSslCertificate(CERTIFICATO));
+  configurazione.setPrivateKey(QSslKey(CHIAVE, QSsl::Ec));
+  auto* server = new QSslServer(genitore);
+  server->setSslConfiguration(configurazione);
+  return server;
+}
+
+}  // namespace
+
+QByteArray ServerProva::Certificato() { return CERTIFICATO; }
+
+ServerProva::ServerProva(Protocollo protocollo)
+    : server_(NuovoServer(protocollo, this)), schema_(protocollo == Protocollo::Https ? "https" : "http") {
   if (!server_->listen(QHostAddress::LocalHost, 0)) throw std::runtime_error("the test server can't listen");
-  connect(server_, &QTcpServer::newConnection, this, [this] {
+  // Over TLS a connection is pending once its handshake is over.
+  connect(server_, &QTcpServer::pendingConnectionAvailable, this, [this] {
     while (QTcpSocket* connessione = server_->nextPendingConnection()) {
       connessione->setParent(this);
       connect(connessione, &QTcpSocket::readyRead, this, [this, connessione] { LeggiRichiesta(connessione); });
@@ -20,7 +61,7 @@ ServerProva::ServerProva() : server_(new QTcpServer(this)) {
   });
 }
 
-QString ServerProva::Indirizzo() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_->serverPort()); }
+QString ServerProva::Indirizzo() const { return QStringLiteral("%1://127.0.0.1:%2").arg(schema_).arg(server_->serverPort()); }
 
 void ServerProva::LeggiRichiesta(QTcpSocket* connessione) {
   // The request's head stays in the socket until it is complete.
@@ -50,6 +91,11 @@ QByteArray Chunk(const QByteArray& dati) { return QByteArray::number(dati.size()
 void ServerProva::Servi(QTcpSocket* connessione, const RispostaProva& r) {
   using Modo = RispostaProva::Modo;
   if (r.modo == Modo::Muta) return;
+  if (r.modo == Modo::Intera && r.pausa.count() > 0) {
+    RispostaProva subito = r;
+    subito.pausa = {};
+    return QTimer::singleShot(r.pausa, connessione, [=, this] { Servi(connessione, subito); });
+  }
   QByteArray testa = "HTTP/1.1 " + QByteArray::number(r.stato) + " Prova\r\nContent-Type: text/plain\r\n" + r.intestazioni;
   if (r.modo == Modo::Chunk || r.modo == Modo::ChunkRotto || r.modo == Modo::ChunkInfinito)
     testa += "Transfer-Encoding: chunked\r\n";
